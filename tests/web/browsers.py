@@ -1,0 +1,544 @@
+"""Drivers for the three browser engines that the page's tests run in.
+
+open_browser(engine, scale, scripts, phone) starts one headless browser,
+with a profile of its own, at a device pixel ratio, with or without
+JavaScript, and with a viewport of the size of a desktop browser's or of a
+PHONE's (width, height) in CSS pixels; it returns a Browser that drives its
+one page:
+  chromium  Debian's Chromium, over its DevTools protocol;
+  firefox   Firefox ESR, over its own WebDriver BiDi (no geckodriver);
+  webkit    WebKitGTK's MiniBrowser under Xvfb, through WebKitWebDriver.
+Each has the same few operations: open a file, evaluate an expression (a
+promise is awaited; the value comes back as JSON), pointer clicks and keys,
+a viewport, a screenshot, the accessibility tree's name for an element, and
+entering a frame. Every wait has a bound in seconds and fails with what it
+waited for; close() ends the browser, its driver and its display and
+removes its profile, on every path (use it as a context manager).
+"""
+import base64
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+import websocket
+
+ENGINES = ("chromium", "firefox", "webkit")
+MINIBROWSER = "/usr/lib/%s/webkit2gtk-4.1/MiniBrowser" % subprocess.run(
+    ["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True).stdout.strip()
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(seconds, what, probe):
+    deadline = time.monotonic() + seconds
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("%s: not within %g s" % (what, seconds))
+        time.sleep(0.05)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Browser:
+    """What every engine's driver shares: the profile, the processes, the waits."""
+    name = ""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="sortbars-%s-" % self.name)
+        self.processes = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        self.disconnect()
+        for process in reversed(self.processes):
+            stop(process)
+        self.processes = []
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def disconnect(self):
+        pass
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def wait_for(self, seconds, what, expression):
+        return wait_until(seconds, what, lambda: self.evaluate(expression))
+
+    def open(self, path, ready, seconds=30):
+        """Loads a file into the page and waits until the expression ready is true."""
+        self.navigate("file://" + path)
+        self.wait_for(seconds, "the page to be ready", ready)
+
+    def before_load(self, script):
+        """Runs a script in every page before the page's own, where the driver can."""
+
+    def wait_for_text(self, seconds, text):
+        """Waits until the page shows this text."""
+        wait_until(seconds, "the page to show %r" % text, lambda: self.evaluate(
+            "!!document.body && document.body.innerText.includes(%s)" % json.dumps(text)))
+
+    def click(self, x, y):
+        """A pointer's click at a point of the viewport, in CSS pixels."""
+        self.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+            {"type": "pointerMove", "x": round(x), "y": round(y)},
+            {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
+
+    def key(self, name, shift=False):
+        """A key pressed and released: "Tab" or "Space", with Shift held or not."""
+        value = {"Tab": "\ue004", "Space": " "}[name]
+        keys = [value] if not shift else ["\ue008", value]
+        self.actions([{"type": "key", "id": "keyboard", "actions":
+                       [{"type": "keyDown", "value": k} for k in keys] +
+                       [{"type": "keyUp", "value": k} for k in reversed(keys)]}])
+
+
+class Chromium(Browser):
+    name = "chromium"
+
+    def __init__(self, scale):
+        super().__init__()
+        self.ws = None
+        self.session = None  # a frame's target, once entered
+        self.events = []
+        self.next_id = 0
+        try:
+            self.start(["/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                        "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                        "--disable-sync", "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
+                        "--force-device-scale-factor=%g" % scale, "--window-size=800,600", "about:blank"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            port_file = os.path.join(self.profile, "DevToolsActivePort")
+            wait_until(30, "Chromium to open its DevTools port", lambda: os.path.exists(port_file)
+                       and open(port_file).read().count("\n") >= 1)
+            port = open(port_file).read().split("\n")[0]
+
+            def page():
+                with urllib.request.urlopen("http://127.0.0.1:%s/json/list" % port, timeout=5) as answer:
+                    pages = [t for t in json.load(answer) if t["type"] == "page"]
+                return pages[0]["webSocketDebuggerUrl"] if pages else None
+            self.ws = websocket.create_connection(wait_until(30, "Chromium's page", page), timeout=30,
+                                                  suppress_origin=True)
+        except BaseException:
+            self.close()
+            raise
+
+    def disconnect(self):
+        if self.ws:
+            self.ws.close()
+            self.ws = None
+
+    def send(self, method, session=None, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session or self.session:
+            message["sessionId"] = session or self.session
+        self.ws.send(json.dumps(message))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise Failure("%s: %s" % (method, message["error"]))
+                return message["result"]
+            self.events.append(message)
+
+    def navigate(self, url):
+        self.send("Page.enable")
+        self.send("Page.navigate", url=url)
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise Failure("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def actions(self, sources):
+        for source in sources:
+            for a in source["actions"]:
+                if a["type"] == "pointerMove":
+                    x, y = a["x"], a["y"]
+                elif a["type"] in ("pointerDown", "pointerUp"):
+                    self.send("Input.dispatchMouseEvent", type={"pointerDown": "mousePressed"}.get(
+                        a["type"], "mouseReleased"), x=x, y=y, button="left", clickCount=1)
+        keys = [a for s in sources if s["type"] == "key" for a in s["actions"]]
+        shift = 8 if any(a["value"] == "\ue008" for a in keys) else 0
+        for a in keys:
+            if a["value"] == "\ue008":
+                continue
+            name, code, vk = {"\ue004": ("Tab", "Tab", 9), " ": (" ", "Space", 32)}[a["value"]]
+            kind = "rawKeyDown" if a["type"] == "keyDown" else "keyUp"
+            self.send("Input.dispatchKeyEvent", type=kind, key=name, code=code, windowsVirtualKeyCode=vk,
+                      modifiers=shift)
+            if kind == "rawKeyDown" and code == "Space":
+                self.send("Input.dispatchKeyEvent", type="char", text=" ", modifiers=shift)
+
+    def viewport(self, width, height, scale, mobile=False):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=mobile)
+
+    def before_load(self, script):
+        self.send("Page.enable")
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+
+    def screenshot(self, x, y, width, height):
+        shot = self.send("Page.captureScreenshot", clip={"x": x, "y": y, "width": width, "height": height,
+                                                         "scale": 1})
+        return read_png(base64.b64decode(shot["data"]))[2]
+
+    def accessible(self):
+        """(role, name, value) of every node of the accessibility tree, in tree order."""
+        self.send("Accessibility.enable")
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value"), n.get("value", {}).get("value"))
+                for n in nodes]
+
+    def enter_frame(self):
+        """Drives the first iframe's document from now on. A sandboxed frame runs
+        in a process of its own, reached as a target of its own."""
+        def frame():
+            targets = self.send("Target.getTargets")["targetInfos"]
+            return next((t["targetId"] for t in targets if t["type"] == "iframe"), None)
+        target = wait_until(30, "the iframe's target", frame)
+        self.session = self.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+
+    def disable_scripts(self):
+        self.send("Emulation.setScriptExecutionDisabled", value=True)
+
+
+class Firefox(Browser):
+    """Firefox ESR over WebDriver BiDi. Its listening address comes on its
+    standard error. Space and Enter sent over BiDi do not press a <button>
+    in Firefox 153, though Tab moves the focus: the tests press buttons with
+    the pointer there."""
+    name = "firefox"
+    PREFS = {
+        "browser.shell.checkDefaultBrowser": False, "datareporting.policy.dataSubmissionEnabled": False,
+        "toolkit.telemetry.enabled": False, "app.update.enabled": False, "network.captive-portal-service.enabled":
+        False, "browser.safebrowsing.update.enabled": False, "extensions.update.enabled": False,
+        "network.connectivity-service.enabled": False, "services.settings.server": "data:,",
+        "browser.region.network.url": "", "remote.prefs.recommended": True,
+    }
+
+    def __init__(self, scale, scripts=True):
+        super().__init__()
+        self.ws = None
+        self.next_id = 0
+        self.context = None
+        self.top = None
+        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+            for key, value in dict(self.PREFS, **{"layout.css.devPixelsPerPx": str(scale),
+                                                  "javascript.enabled": scripts}).items():
+                prefs.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
+        try:
+            log = open(os.path.join(self.profile, "stderr.log"), "w+")
+            self.start(["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self.profile,
+                        "--remote-debugging-port", "0", "--width", "800", "--height", "600", "about:blank"],
+                       stdout=subprocess.DEVNULL, stderr=log)
+
+            def address():
+                log.seek(0)
+                found = re.search(r"WebDriver BiDi listening on (ws://\S+)", log.read())
+                return found and found.group(1)
+            self.ws = websocket.create_connection(wait_until(30, "Firefox to open its BiDi port", address)
+                                                  + "/session", timeout=30, suppress_origin=True)
+            self.send("session.new", capabilities={})
+            self.top = self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
+        except BaseException:
+            self.close()
+            raise
+
+    def disconnect(self):
+        if self.ws:
+            self.ws.close()
+            self.ws = None
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if message.get("type") == "error":
+                    raise Failure("%s: %s %s" % (method, message.get("error"), message.get("message")))
+                return message["result"]
+
+    def navigate(self, url):
+        self.context = self.top
+        self.send("browsingContext.navigate", context=self.top, url=url, wait="complete")
+
+    def evaluate(self, expression):
+        result = self.send("script.evaluate", expression="(async () => JSON.stringify(await (%s)))()" % expression,
+                           target={"context": self.context}, awaitPromise=True)
+        if result["type"] == "exception":
+            raise Failure("%s: %s" % (expression, result["exceptionDetails"]["text"]))
+        value = result["result"].get("value")
+        return None if value is None else json.loads(value)
+
+    def actions(self, sources):
+        for source in sources:
+            for a in source["actions"]:
+                if a["type"] == "pointerMove":
+                    a["origin"] = "viewport"
+        self.send("input.performActions", context=self.context, actions=sources)
+        self.send("input.releaseActions", context=self.context)
+
+    def viewport(self, width, height, scale, mobile=False):
+        self.send("browsingContext.setViewport", context=self.top, viewport={"width": width, "height": height},
+                  devicePixelRatio=scale)
+
+    def before_load(self, script):
+        self.send("script.addPreloadScript", functionDeclaration="() => { %s }" % script)
+
+    def wait_for_text(self, seconds, text):
+        # Read from a sandbox of the driver's own, which runs with the page's
+        # scripts off.
+        wait_until(seconds, "the page to show %r" % text, lambda: self.send(
+            "script.evaluate", expression="document.body.innerText.includes(%s)" % json.dumps(text),
+            target={"context": self.context, "sandbox": "reader"}, awaitPromise=False)["result"].get("value"))
+
+    def screenshot(self, x, y, width, height):
+        shot = self.send("browsingContext.captureScreenshot", context=self.context,
+                         clip={"type": "box", "x": x, "y": y, "width": width, "height": height})
+        return read_png(base64.b64decode(shot["data"]))[2]
+
+    def accessible(self):
+        out = []
+        for role in ("button", "meter", "group"):
+            for node in self.send("browsingContext.locateNodes", context=self.context,
+                                  locator={"type": "accessibility", "value": {"role": role}})["nodes"]:
+                name = self.send("script.callFunction", functionDeclaration=
+                                 "(e) => e.getAttribute('aria-label') || e.textContent",
+                                 arguments=[{"sharedId": node["sharedId"]}], target={"context": self.context},
+                                 awaitPromise=False)["result"]["value"]
+                out.append((role, name, None))
+        return out
+
+    def enter_frame(self):
+        def frame():
+            tree = self.send("browsingContext.getTree", root=self.top)["contexts"][0]
+            return tree.get("children") and tree["children"][0]["context"]
+        self.context = wait_until(30, "the iframe's browsing context", frame)
+
+
+
+class WebKit(Browser):
+    """WebKitGTK's MiniBrowser, driven by WebKitWebDriver, on a private X
+    display (Xvfb). Its device pixel ratio is GDK_SCALE, a whole number.
+    MiniBrowser's window is wider than a phone, so a phone is an iframe of
+    its size at the page's top left, whose document the driver enters."""
+    name = "webkit"
+
+    def __init__(self, scale, scripts=True, phone=None):
+        super().__init__()
+        self.url = None
+        try:
+            self.phone = phone
+            display = self.start_display()
+            port = free_port()
+            env = dict(os.environ, DISPLAY=display, GDK_SCALE=str(int(scale)), GDK_BACKEND="x11",
+                       WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1", LIBGL_ALWAYS_SOFTWARE="1")
+            self.start(["WebKitWebDriver", "--port=%d" % port], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+            self.base = "http://127.0.0.1:%d" % port
+            wait_until(30, "WebKitWebDriver to listen", self.listening)
+            args = ["--automation"] + ([] if scripts else ["--enable-javascript=false"])
+            session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+                "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": args}}}})
+            self.url = self.base + "/session/" + session["sessionId"]
+            self.outer = None
+        except BaseException:
+            self.close()
+            raise
+
+    def start_display(self):
+        """A private Xvfb display, chosen by Xvfb itself."""
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                   pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        return ":" + number
+
+    def listening(self):
+        try:
+            with socket.create_connection(("127.0.0.1", int(self.base.rsplit(":", 1)[1])), timeout=1):
+                return True
+        except OSError:
+            return False
+
+    def disconnect(self):
+        if self.url:
+            try:
+                self.request("DELETE", "")
+            except (Failure, OSError):
+                pass
+            self.url = None
+
+    def request(self, method, path, body=None):
+        url = path if path.startswith("http") else (self.url or self.base) + path if path else self.url
+        data = None if body is None else json.dumps(body).encode()
+        req = urllib.request.Request(url, data=data, method=method, headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(req, timeout=120) as answer:
+                return json.load(answer).get("value")
+        except urllib.error.HTTPError as error:
+            raise Failure("WebDriver %s %s: %s" % (method, path, error.read().decode(errors="replace")))
+
+    def navigate(self, url):
+        self.request("POST", "/frame", {"id": None})
+        if self.phone:
+            phone = os.path.join(self.profile, "phone.html")
+            with open(phone, "w") as out:
+                out.write('<!doctype html><body style="margin: 0"><iframe src="%s" style="display: block; border: 0;'
+                          ' width: %dpx; height: %dpx"></iframe>' % ((url,) + tuple(self.phone)))
+            url = "file://" + phone
+        self.request("POST", "/url", {"url": url})
+        if self.phone:
+            self.enter_frame()
+
+    def evaluate(self, expression):
+        value = self.request("POST", "/execute/async", {"script": "const done = arguments[0];"
+                             " Promise.resolve().then(async () => JSON.stringify(await (%s)))"
+                             ".then(done, (e) => done({error: String(e)}));" % expression, "args": []})
+        if isinstance(value, dict) and "error" in value:
+            raise Failure("%s: %s" % (expression, value["error"]))
+        return None if value is None else json.loads(value)
+
+    def actions(self, sources):
+        self.request("POST", "/actions", {"actions": sources})
+        self.request("DELETE", "/actions")
+
+    def viewport(self, width, height, scale, mobile=False):
+        """WebKitGTK's viewport is set as it starts: this only checks it."""
+        shown = self.evaluate("[innerWidth, innerHeight, devicePixelRatio]")
+        if shown != [width, height, scale]:
+            raise Failure("the viewport is %s, not %dx%d at ratio %g" % (shown, width, height, scale))
+
+    def screenshot(self, x, y, width, height):
+        png = base64.b64decode(self.request("GET", "/screenshot"))
+        return crop_png(png, x, y, width, height, self.evaluate("window.devicePixelRatio"))
+
+    def element(self, css):
+        found = self.request("POST", "/element", {"using": "css selector", "value": css})
+        return next(iter(found.values()))
+
+    def accessible(self):
+        out = []
+        found = self.request("POST", "/elements", {"using": "css selector", "value": "button, [role]"})
+        for element in found:
+            ref = next(iter(element.values()))
+            out.append((self.request("GET", "/element/%s/computedrole" % ref),
+                        self.request("GET", "/element/%s/computedlabel" % ref), None))
+        return out
+
+    def enter_frame(self):
+        frame = wait_until(30, "the iframe", lambda: self.request("POST", "/elements", {
+            "using": "css selector", "value": "iframe"}))
+        self.request("POST", "/frame", {"id": frame[0]})
+
+
+def open_browser(engine, scale=1, scripts=True, phone=None):
+    if engine == "webkit":
+        return WebKit(scale, scripts, phone)
+    browser = Chromium(scale) if engine == "chromium" else Firefox(scale, scripts)
+    try:
+        if not scripts and engine == "chromium":
+            browser.disable_scripts()
+        if phone:
+            browser.viewport(phone[0], phone[1], scale, mobile=True)
+    except BaseException:
+        browser.close()
+        raise
+    return browser
+
+
+def read_png(png):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
+    import struct
+    import zlib
+    if png[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure("not a PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(png):
+        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        chunk = png[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", chunk)
+        elif kind == b"IDAT":
+            idat += chunk
+        pos += 12 + length
+    width, height, depth, colour = header[:4]
+    if depth != 8 or colour not in (2, 6):
+        raise Failure("a PNG of depth %d and colour type %d" % (depth, colour))
+    channels = 3 if colour == 2 else 4
+    raw, stride, rows, previous = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def crop_png(png, x, y, width, height, scale):
+    """The rows of a screenshot inside a rectangle given in CSS pixels."""
+    _, _, rows = read_png(png)
+    x0, y0 = round(x * scale), round(y * scale)
+    return [row[x0:x0 + round(width * scale)] for row in rows[y0:y0 + round(height * scale)]]
+
+
+def run_test(main):
+    """Runs a test: a Failure ends it with status 1 and its message."""
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        sys.exit(1)
+    print("1 passed, 0 failed")
