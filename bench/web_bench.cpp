@@ -36,7 +36,7 @@ EM_ASYNC_JS(void, sbMeasureIdle, (), {
     canvas.width = Module.sortbars.canvas.width;
     canvas.height = Module.sortbars.canvas.height;
     document.body.append(canvas);
-    const g = canvas.getContext('2d', { alpha: false });
+    const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     const moving = await rate((i) => { g.fillStyle = i & 1 ? '#c04040' : '#40c040'; g.fillRect(0, 0, canvas.width, canvas.height); });
     canvas.remove();
     window.benchCanvasRate = moving;

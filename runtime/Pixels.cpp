@@ -44,6 +44,20 @@ double fitScale(double availableWidth, double availableHeight, double neededWidt
     return std::clamp(std::min(availableWidth / neededWidth, availableHeight / neededHeight), kMinFit, 1.0);
 }
 
+int wholeCssPixels(int pixels, double ratio)
+{
+    // A ratio such as 4/3 comes as a float's nearest: a device pixel count
+    // within a thousandth of a whole one is whole.
+    constexpr double kTolerance = 1e-3;
+    const double least = std::ceil(pixels / ratio - kTolerance);
+    for (double css = least; css <= least + kMaxCssPadding; ++css) {
+        const double device = css * ratio;
+        if (device >= pixels - kTolerance && std::abs(device - std::round(device)) < kTolerance)
+            return static_cast<int>(std::lround(device));
+    }
+    return pixels;
+}
+
 PixelRect barRect(const Bar& bar, double scale)
 {
     return { toPixels(bar.left(), scale), toPixels(bar.top(), scale), toPixels(bar.left() + bar.width(), scale),

@@ -57,6 +57,14 @@ PixelRect repaintArea(const Bar& bar, float oldTop, float oldWidth, double scale
 inline constexpr double kMinFit = 0.25;
 double fitScale(double availableWidth, double availableHeight, double neededWidth, double neededHeight);
 
+// The fewest device pixels, no fewer than PIXELS, that make a whole number of
+// CSS pixels at RATIO device pixels each: an engine that composites a canvas
+// in the page's own pixels stretches one whose CSS size has a fraction, and
+// blends its edges. PIXELS itself where no such number is within
+// kMaxCssPadding CSS pixels (a ratio of 1.1 has one every ten).
+inline constexpr int kMaxCssPadding = 4;
+int wholeCssPixels(int pixels, double ratio);
+
 // Fills a rectangle of device pixels with one colour.
 using PaintFill = std::function<void(const PixelRect& rect, Colour colour)>;
 

@@ -110,14 +110,16 @@ EM_JS(void, sbAddButton, (const char* caption), {
 });
 
 // Sizes the window for a layout in device pixels: the client area W by H,
-// a title bar TITLE CSS pixels high, and text FIT times its designed size.
-EM_JS(void, sbLayOut, (int w, int h, double ratio, double title, double fit), {
+// the canvas over it CW by CH (whole CSS pixels, the excess clipped by the
+// window), a title bar TITLE CSS pixels high, and text FIT times its
+// designed size.
+EM_JS(void, sbLayOut, (int w, int h, int cw, int ch, double ratio, double title, double fit), {
     const s = Module.sortbars;
     s.ratio = ratio;
-    for (const e of [s.client, s.canvas]) {
-        e.style.width = w / ratio + 'px';
-        e.style.height = h / ratio + 'px';
-    }
+    s.client.style.width = w / ratio + 'px';
+    s.client.style.height = h / ratio + 'px';
+    s.canvas.style.width = cw / ratio + 'px';
+    s.canvas.style.height = ch / ratio + 'px';
     s.window.style.setProperty('--fit', fit);
     s.window.style.setProperty('--title-height', title + 'px');
 });
@@ -178,14 +180,18 @@ EM_JS(double, sbScale, (), {
     return window.devicePixelRatio || 1;
 });
 
-// Sizes the canvas to the client area in device pixels, W by H, and clears
-// the part that is drawn again to the ground.
+// Sizes the canvas in device pixels, W by H, and clears the part that is
+// drawn again to the ground: all of it, when it is sized anew. Its drawing is
+// kept in memory (willReadFrequently), not on the GPU: WebKit then paints it
+// at the display's rate where a GPU canvas composited in software managed
+// a third of that, and the board is too small for the GPU to gain.
 EM_JS(void, sbBeginDraw, (int w, int h, int x, int y, int dw, int dh), {
     const s = Module.sortbars;
     if (s.canvas.width != w || s.canvas.height != h) {
         s.canvas.width = w;
         s.canvas.height = h;
-        s.context = s.canvas.getContext('2d', { alpha: false });
+        s.context = s.canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+        [x, y, dw, dh] = [0, 0, w, h];
     }
     s.context.fillStyle = '#f0f0f0';
     s.context.fillRect(x, y, dw, dh);
@@ -245,7 +251,8 @@ void WebWindow::drawIfChanged()
     dirty_ = intersected(dirty_, client);
     if (dirty_.empty())
         return;
-    sbBeginDraw(client.width(), client.height(), dirty_.left, dirty_.top, dirty_.width(), dirty_.height());
+    sbBeginDraw(wholeCssPixels(client.width(), ratio), wholeCssPixels(client.height(), ratio), dirty_.left, dirty_.top,
+        dirty_.width(), dirty_.height());
     host_.paint(
         dirty_, scale_, [](const PixelRect& r, Colour c) { sbFill(r.left, r.top, r.width(), r.height(), int(c)); });
     dirty_ = {};
@@ -254,7 +261,8 @@ void WebWindow::drawIfChanged()
 void WebWindow::layOut(double ratio, double fit)
 {
     const PixelRect client = host_.clientRect(scale_);
-    sbLayOut(client.width(), client.height(), ratio, kTitleBarHeight * fit, fit);
+    sbLayOut(client.width(), client.height(), wholeCssPixels(client.width(), ratio),
+        wholeCssPixels(client.height(), ratio), ratio, kTitleBarHeight * fit, fit);
     int index = 0;
     for (const Button* button : host_.buttons()) {
         const PixelRect r = controlRect(button->rect(), scale_);

@@ -76,6 +76,29 @@ TEST_CASE("a window shrinks to fit a small screen by its tighter side, and never
     }
 }
 
+TEST_CASE("a canvas is widened to whole CSS pixels by as little as it takes")
+{
+    const struct {
+        int pixels;
+        double ratio;
+        int whole;
+    } rows[] = {
+        { 842, 2, 842 }, // already whole
+        { 445, 2, 446 }, // 222.5 CSS pixels: one device pixel more
+        { 631, 1.5, 633 }, // 420.67: 422 CSS pixels
+        { 445, 3, 447 }, // 148.33: 149 CSS pixels
+        { 387, 1.25, 390 }, // whole every 4 CSS pixels
+        { 400, 4.0f / 3, 400 }, // 300 CSS pixels, with a float's error
+        { 401, 4.0f / 3, 404 }, // 300.75: 303 CSS pixels
+        { 445, 1.1, 445 }, // whole every 10: none near, left as it is
+    };
+    for (const auto& row : rows) {
+        CAPTURE(row.pixels);
+        CAPTURE(row.ratio);
+        CHECK(rt::wholeCssPixels(row.pixels, row.ratio) == row.whole);
+    }
+}
+
 TEST_CASE("neighbouring bars share one device row at rest, and a border is a whole number of pixels")
 {
     for (double scale : kScales) {

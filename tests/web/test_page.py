@@ -258,19 +258,26 @@ def check_extents(browser, what):
 
 
 def check_crisp(browser, board_width, what):
-    """A screenshot of the board shows the ground and at most sixteen bar colours:
-    a blended edge, or a canvas stretched over the screen's pixels, adds more."""
-    x, y, height = browser.evaluate("(() => { const r = %s.canvas.getBoundingClientRect(); return [r.x, r.y, r.height];"
+    """A screenshot of the board shows exactly the colours the canvas holds
+    there, the ground and the bars': a blended edge, or a canvas stretched
+    over the screen's pixels, adds more. It waits for the engine to show them."""
+    x, y, height = browser.evaluate("(() => { const r = %s.client.getBoundingClientRect(); return [r.x, r.y, r.height];"
                                     " })()" % S)
     # Whole CSS pixels inside the board, as every engine's screenshot can clip
     # them, short of the focus ring around the first button.
     left, top, ring = math.ceil(x), math.ceil(y), 4
-    shot = browser.screenshot(left, top, math.floor(board_width * scale_of(browser) / browser.evaluate(
-        "devicePixelRatio") - (left - x)) - ring, math.floor(height - (top - y)))
-    colours = len(pixels.colours(shot))
-    if colours > 17:
-        raise Failure("%s the bars show %d colours: their edges are blended" % (what, colours))
-    return colours
+    width = math.floor(board_width * scale_of(browser) / browser.evaluate("devicePixelRatio") - (left - x)) - ring
+    drawn = {tuple(c) for c in browser.evaluate("""(() => {
+        const c = %s.canvas, d = c.getContext('2d').getImageData(0, 0, %d, c.height).data, seen = new Set();
+        for (let i = 0; i < d.length; i += 4) seen.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]);
+        return [...seen].map(v => [v >> 16, (v >> 8) & 255, v & 255]);
+    })()""" % (S, board_width * scale_of(browser)))}
+    shown = wait_until(10, "%s the screen to show the board's %d colours" % (what, len(drawn)), lambda: (
+        lambda c: drawn <= c and c)(pixels.colours(browser.screenshot(left, top, width, math.floor(height - (top - y))))))
+    if shown != drawn:
+        raise Failure("%s the bars show %d colours where the canvas has %d: their edges are blended"
+                      % (what, len(shown), len(drawn)))
+    return len(shown)
 
 
 def check_scene(browser, scale):
@@ -378,7 +385,8 @@ WATCH_PACE = """(() => {
 # The frames per second the engine paints a bare canvas of the board's size
 # redrawn at every frame callback, with nothing else running.
 BARE_RATE = """new Promise((done) => {
-    const canvas = document.body.appendChild(document.createElement('canvas')), g = canvas.getContext('2d');
+    const canvas = document.body.appendChild(document.createElement('canvas')),
+        g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     [canvas.width, canvas.height] = [%s.canvas.width, %s.canvas.height];
     let frames = 0, start = 0;
     const tick = (time) => {
