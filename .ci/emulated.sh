@@ -67,7 +67,9 @@ tree_enter
 
 if [ "${SORTBARS_EMULATED_FULL:-}" = 1 ]; then
   say "make test, all of it"
-  in_project 'make test' || fail "make test failed on $arch"
+  # Perl, CMake and the compilers run some 30 times slower under qemu than
+  # here: the tests' bounds on a hang are stretched as much.
+  in_project 'SORTBARS_SLOWDOWN=30 make test' || fail "make test failed on $arch"
   say "$arch: make test passed"
   exit 0
 fi

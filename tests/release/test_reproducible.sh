@@ -24,7 +24,9 @@ git -C "$project" diff --quiet HEAD || echo "test_reproducible: testing commit $
 WORK=$(mktemp -d /tmp/sortbars-release.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 chmod 755 "$WORK"
-BUILD_BOUND=1200 # seconds for one make release, at one job under faketime
+# Seconds for one make release, at one job under faketime: a bound on a
+# hang, stretched where the machine is SORTBARS_SLOWDOWN times slower.
+BUILD_BOUND=$((1200 * ${SORTBARS_SLOWDOWN:-1}))
 
 # clone DIR: the commit, checked out in DIR under the current umask.
 clone() {
@@ -65,7 +67,7 @@ if ! cmp -s "$a/dist/SHA256SUMS" "$b/dist/SHA256SUMS"; then
   for file in $expected; do
     cmp -s "$a/dist/$file" "$b/dist/$file" && continue
     echo "--- $file differs:"
-    timeout 300 diffoscope --text - "$a/dist/$file" "$b/dist/$file" 2>/dev/null | head -n 60
+    timeout $((300 * ${SORTBARS_SLOWDOWN:-1})) diffoscope --text - "$a/dist/$file" "$b/dist/$file" 2>/dev/null | head -n 60
   done
   fail "the two builds of $commit differ"
 fi
