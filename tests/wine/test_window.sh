@@ -42,11 +42,12 @@ wait_for 30 "the probe to listen for value changes" grep -q listening "$WORK/eve
 click Randomize
 followed() { board_shown && chart_matches && ! cmp -s "$WORK/chart" "$WORK/chart.before"; }
 wait_for 30 "the chart to follow Randomize's new widths" followed
-changed=$(paste -d' ' "$WORK/chart.before" "$WORK/chart" | awk '$1 == "item" && $4 != $9 { print $3 }')
-announced() {
-  [ "$(tr -d '\r' <"$WORK/events" | awk '$1 == "child" { print $2 }' | sort -nu)" = "$(echo "$changed" | sort -n)" ]
-}
-wait_for 30 "value changes announced for the bars Randomize changed ($(echo $changed))" announced
+# An item's line is "item Bar N VALUE ROLE X Y W H", so the value after is field 13 of the pair.
+changed=$(paste -d' ' "$WORK/chart.before" "$WORK/chart" | awk '$1 == "item" && $4 != $13 { print $3 }')
+heard() { tr -d '\r' <"$WORK/events" | awk '$1 == "child" { print $2 }' | sort -nu; }
+announced() { [ "$(heard)" = "$(echo "$changed" | sort -n)" ]; }
+poll 30 announced ||
+  fail "value changes announced for the bars Randomize changed ($(echo $changed)): not within 30 s; heard for $(echo $(heard))"
 kill "$events_pid" 2>/dev/null || true
 
 # Enter presses the focused button, as on any Windows form, and no other:
