@@ -30,7 +30,6 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.request
 
 import websocket
@@ -235,15 +234,19 @@ class Chromium(SocketBrowser):
         self.session = None  # a frame's target, once entered
         self.screen_reader = screen_reader
         # ACCESSIBILITY_ENABLED gives the tree to AT-SPI, as a desktop's
-        # screen reader setting does, headless too.
+        # screen reader setting does, headless too. Chromium lowers the
+        # priority of a hidden page's renderer, which beside the other
+        # engines' tests on a loaded machine slowed a hidden sort to twice
+        # its pace: that is the machine's, not the page's.
         env, reader = dict(os.environ), ["--force-renderer-accessibility"] if screen_reader else []
         if screen_reader:
             env["ACCESSIBILITY_ENABLED"] = "1"
         try:
             self.start(["/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                         "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                        "--disable-sync", "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
-                        "--force-device-scale-factor=%g" % scale, "--window-size=800,600"] + reader + ["about:blank"],
+                        "--disable-sync", "--disable-renderer-backgrounding", "--user-data-dir=" + self.profile,
+                        "--remote-debugging-port=0", "--force-device-scale-factor=%g" % scale, "--window-size=800,600"]
+                       + reader + ["about:blank"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
             port_file = os.path.join(self.profile, "DevToolsActivePort")
             wait_until(30, "Chromium to open its DevTools port", lambda: os.path.exists(port_file)

@@ -35,7 +35,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 from browsers import Failure, on_private_bus, open_browser, page_with_script, pixels, run_test, wait_until
 from pixels import Unreadable
