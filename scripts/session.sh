@@ -21,10 +21,15 @@ fail() {
   exit 1
 }
 
+# Where the machine is SORTBARS_SLOWDOWN (a whole number) times slower than
+# one of its own (an emulated tree), every bound on a wait is stretched as much.
+slowdown=${SORTBARS_SLOWDOWN:-1}
+
 # poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds (0) or
-# SECONDS have passed on the clock (1), however long each try takes.
+# SECONDS (times the slowdown) have passed on the clock (1), however long
+# each try takes.
 poll() {
-  poll_end=$(($(date +%s) + $1))
+  poll_end=$(($(date +%s) + $1 * slowdown))
   shift
   until "$@" >/dev/null 2>&1; do
     [ "$(date +%s)" -lt "$poll_end" ] || return 1
@@ -38,7 +43,7 @@ wait_for() {
   wait_seconds=$1
   wait_what=$2
   shift 2
-  poll "$wait_seconds" "$@" || fail "$wait_what: not within $wait_seconds s"
+  poll "$wait_seconds" "$@" || fail "$wait_what: not within $((wait_seconds * slowdown)) s"
 }
 
 # spawn COMMAND...: starts COMMAND in the background, to be stopped on exit.

@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import pixels  # noqa: E402
 from PIL import Image  # noqa: E402
 import scenarios  # noqa: E402
-from scenarios import CAPTIONS, Failure, Unreadable, wait_until  # noqa: E402
+from scenarios import CAPTIONS, SLOWDOWN, Failure, Unreadable, wait_until  # noqa: E402
 
 ENTRY = glob.glob(os.path.join(HERE, "..", "..", "packaging", "*.desktop"))[0]
 APP_ID = os.path.basename(ENTRY)[:-len(".desktop")]
@@ -39,10 +39,11 @@ KEYSYMS = {"shift": ["0xffe1"], "Tab": ["0xff09"], "shift+Tab": ["0xffe1", "0xff
 
 
 def output(*command, seconds=30):
+    seconds *= SLOWDOWN
     try:
         return subprocess.run(command, capture_output=True, timeout=seconds, check=True).stdout
     except subprocess.TimeoutExpired:
-        raise Failure("%s did not answer within %d s" % (command[0], seconds)) from None
+        raise Failure("%s did not answer within %g s" % (command[0], seconds)) from None
     except subprocess.CalledProcessError as failed:
         raise Unreadable("%s failed: %s" % (" ".join(command), failed.stderr.decode(errors="replace").strip()))
 

@@ -8,16 +8,20 @@ them in reverse, and answers "typed" on its output. One session lasts until
 the input ends: mutter takes the keyboard focus from the window whenever a
 session's virtual keyboard comes or goes.
 """
+import os
 import sys
 
 from gi.repository import Gio, GLib
 
 SERVICE = "org.gnome.Mutter.RemoteDesktop"
+# Milliseconds for mutter to answer a call, stretched where the machine is
+# SORTBARS_SLOWDOWN times slower (tests/support/scenarios.py).
+ANSWER_MS = int(10000 * float(os.environ.get("SORTBARS_SLOWDOWN") or 1))
 
 
 def call(bus, path, interface, method, args=None, reply=None):
     return bus.call_sync(SERVICE, path, interface, method, args, GLib.VariantType(reply) if reply else None,
-                         Gio.DBusCallFlags.NONE, 10000, None)
+                         Gio.DBusCallFlags.NONE, ANSWER_MS, None)
 
 
 def main():

@@ -46,6 +46,10 @@ BAR_NAMES = ["Bar %d" % i for i in range(1, 17)]
 SORT_SECONDS = 300
 START_SECONDS = 60
 RANDOM_SECONDS = 15
+# How many times slower than a machine of its own this one runs (an emulated
+# tree sets it): wait_until stretches its bounds as much. An adapter's bound
+# on how promptly the program ends after a close (close_seconds) is not.
+SLOWDOWN = float(os.environ.get("SORTBARS_SLOWDOWN") or 1)
 
 
 class Failure(Exception):
@@ -54,7 +58,9 @@ class Failure(Exception):
 
 def wait_until(seconds, what, probe):
     """Calls PROBE until it gives a true value, which it returns; fails naming
-    WHAT when SECONDS pass first. An Unreadable picture counts as not yet."""
+    WHAT when SECONDS (times SLOWDOWN) pass first. An Unreadable picture
+    counts as not yet."""
+    seconds *= SLOWDOWN
     deadline = time.monotonic() + seconds
     while True:
         try:

@@ -36,7 +36,7 @@ import websocket
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import pixels  # noqa: E402
-from scenarios import Failure, wait_until  # noqa: E402,F401  (the page's tests take them from here)
+from scenarios import SLOWDOWN, Failure, wait_until  # noqa: E402,F401  (the page's tests take them from here)
 
 ENGINES = ("chromium", "firefox", "webkit")
 MINIBROWSER = "/usr/lib/%s/webkit2gtk-4.1/MiniBrowser" % subprocess.run(
@@ -257,7 +257,7 @@ class Chromium(SocketBrowser):
                 with urllib.request.urlopen("http://127.0.0.1:%s/json/list" % port, timeout=5) as answer:
                     pages = [t for t in json.load(answer) if t["type"] == "page"]
                 return pages[0]["webSocketDebuggerUrl"] if pages else None
-            self.ws = websocket.create_connection(wait_until(30, "Chromium's page", page), timeout=30,
+            self.ws = websocket.create_connection(wait_until(30, "Chromium's page", page), timeout=30 * SLOWDOWN,
                                                   suppress_origin=True)
         except BaseException:
             self.close()
@@ -379,7 +379,7 @@ class Firefox(SocketBrowser):
                 found = re.search(r"WebDriver BiDi listening on (ws://\S+)", log.read())
                 return found and found.group(1)
             self.ws = websocket.create_connection(wait_until(30, "Firefox to open its BiDi port", address)
-                                                  + "/session", timeout=30, suppress_origin=True)
+                                                  + "/session", timeout=30 * SLOWDOWN, suppress_origin=True)
             self.send("session.new", capabilities={})
             self.top = self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         except BaseException:
@@ -500,7 +500,7 @@ class WebKit(Browser):
         data = None if body is None else json.dumps(body).encode()
         req = urllib.request.Request(url, data=data, method=method, headers={"Content-Type": "application/json"})
         try:
-            with urllib.request.urlopen(req, timeout=120) as answer:
+            with urllib.request.urlopen(req, timeout=120 * SLOWDOWN) as answer:
                 return json.load(answer).get("value")
         except urllib.error.HTTPError as error:
             raise Failure("WebDriver %s %s: %s" % (method, path, error.read().decode(errors="replace")))
