@@ -115,13 +115,17 @@ CONF
   done
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/session.bus")
   export DBUS_SESSION_BUS_ADDRESS
+  # No key repeat: where mutter is slow (under emulation), a key's release
+  # comes long after its press, and a repeat would type the key again.
+  mkdir -p "$mutter_dir/.config/glib-2.0/settings"
+  printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$mutter_dir/.config/glib-2.0/settings/keyfile"
   set -- mutter --headless --wayland --no-x11 --virtual-monitor 1024x768
   if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$SESSION_DIR"
     chown -R nobody:nogroup "$mutter_dir"
     set -- setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
   fi
-  spawn env -u DISPLAY -u WAYLAND_DISPLAY HOME="$mutter_dir" XDG_RUNTIME_DIR="$mutter_dir" \
+  spawn env -u DISPLAY -u WAYLAND_DISPLAY HOME="$mutter_dir" XDG_RUNTIME_DIR="$mutter_dir" GSETTINGS_BACKEND=keyfile \
     DBUS_SYSTEM_BUS_ADDRESS="$(head -n 1 "$SESSION_DIR/system.bus")" "$@" >"$SESSION_DIR/mutter.log" 2>&1
   poll 30 test -S "$mutter_dir/wayland-0" ||
     fail "mutter opened no Wayland socket within 30 s: $(tail -n 3 "$SESSION_DIR/mutter.log")"
