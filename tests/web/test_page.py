@@ -39,7 +39,7 @@ import tempfile
 from browsers import Failure, on_private_bus, open_browser, page_with_script, pixels, run_test, wait_until
 from pixels import Unreadable
 import scenarios  # noqa: E402  (beside pixels, on the path browsers sets)
-from scenarios import CAPTIONS, layout_tool  # noqa: E402
+from scenarios import CAPTIONS, SLOWDOWN, layout_tool  # noqa: E402
 
 ENGINE, PAGE, SCENE_PAGE = sys.argv[1:4]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -406,6 +406,13 @@ def exchange_seconds(ends):
     return (ends[-1] - ends[0]) / (len(ends) - 1) / 1000
 
 
+# Where the machine is many times slower (an emulated tree), drawing and
+# yielding alone take longer than a frame: the pace is measured and shown
+# there, but not judged.
+JUDGE_PACE = SLOWDOWN == 1
+UNJUDGED = "" if JUDGE_PACE else " (not judged: SORTBARS_SLOWDOWN=%g)" % SLOWDOWN
+
+
 def check_pace(browser, page, what):
     """Push-sort on PAGE keeps its pace: its exchanges take their paced time,
     within twice that, not a frame callback's wait at every frame; and the
@@ -420,13 +427,13 @@ def check_pace(browser, page, what):
     exchange = exchange_seconds(ends)
     painted = len([t for t in browser.evaluate("pace.painted") if ends[0] <= t <= ends[-1]]) * 1000 / (
         ends[-1] - ends[0])
-    if exchange > 2 * EXCHANGE_SECONDS:
+    if JUDGE_PACE and exchange > 2 * EXCHANGE_SECONDS:
         raise Failure("Push-sort %s takes %.3f s an exchange, not about %.3f s" % (what, exchange, EXCHANGE_SECONDS))
-    if painted < 0.4 * bare:
+    if JUDGE_PACE and painted < 0.4 * bare:
         raise Failure("Push-sort %s: the engine paints %.1f new pictures a second, against %.1f for a bare canvas"
                       % (what, painted, bare))
-    print("Push-sort %s: %.3f s an exchange; %.1f pictures painted a second, a bare canvas %.1f"
-          % (what, exchange, painted, bare))
+    print("Push-sort %s: %.3f s an exchange; %.1f pictures painted a second, a bare canvas %.1f%s"
+          % (what, exchange, painted, bare, UNJUDGED))
 
 
 def check_hidden(browser):
@@ -449,10 +456,12 @@ def check_hidden(browser):
     painted = browser.evaluate("pace.painted.length")
     browser.wait_for(10, "new pictures painted once the page shows again", "pace.painted.length > %d" % (painted + 2))
     exchange = exchange_seconds(ends)
-    if not still_hidden or exchange > 2 * EXCHANGE_SECONDS:
+    if not still_hidden:
+        raise Failure("the page showed again before three exchanges were timed while hidden")
+    if JUDGE_PACE and exchange > 2 * EXCHANGE_SECONDS:
         raise Failure("Push-sort in a hidden page takes %.3f s an exchange, not about %.3f s"
                       % (exchange, EXCHANGE_SECONDS))
-    print("hidden mid-sort: %.3f s an exchange; painted again once shown" % exchange)
+    print("hidden mid-sort: %.3f s an exchange%s; painted again once shown" % (exchange, UNJUDGED))
 
 
 def check_paces(browser, folder):
