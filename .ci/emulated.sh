@@ -69,7 +69,14 @@ if [ "${SORTBARS_EMULATED_FULL:-}" = 1 ]; then
   say "make test, all of it"
   # Perl, CMake and the compilers run some 30 times slower under qemu than
   # here: the tests' bounds on a hang are stretched as much.
-  in_project 'SORTBARS_SLOWDOWN=30 make test' || fail "make test failed on $arch"
+  # On armhf qemu runs the NEON code that llvmpipe (Mesa's software GL)
+  # generates slowest of all: mutter composited about a picture in two
+  # seconds there, and the program, waiting on it, slid one pair of bars a
+  # minute. Mesa's softpipe, plain code, runs mutter's whole test in about
+  # three minutes there.
+  gl=""
+  [ "$arch" != armhf ] || gl="GALLIUM_DRIVER=softpipe "
+  in_project "${gl}SORTBARS_SLOWDOWN=30 make test" || fail "make test failed on $arch"
   say "$arch: make test passed"
   exit 0
 fi
