@@ -76,6 +76,19 @@ if [ "${SORTBARS_EMULATED_FULL:-}" = 1 ]; then
   # three minutes there.
   gl=""
   [ "$arch" != armhf ] || gl="GALLIUM_DRIVER=softpipe "
+  # qemu-user cannot start Chromium's zygote or its GPU process ("GPU
+  # process launch failed: error_code=1002"): Chromium runs without the one
+  # and with the other in its own process there.
+  mkdir -p "$tree/etc/chromium.d"
+  echo 'export CHROMIUM_FLAGS="$CHROMIUM_FLAGS --no-zygote --in-process-gpu"' >"$tree/etc/chromium.d/qemu-user"
+  # qemu-arm shows the tree this machine's own /proc/cpuinfo, which names no
+  # NEON, and Debian's chromium refuses to start on armhf without it. The
+  # processor qemu emulates has NEON, as every Raspberry Pi since the 2 v1.2.
+  if [ "$arch" = armhf ]; then
+    printf 'processor\t: 0\nmodel name\t: ARMv7 Processor rev 5 (v7l)\nFeatures\t: half thumb fastmult vfp edsp neon vfpv3 tls vfpv4 idiva idivt vfpd32 lpae\nCPU architecture: 7\n\n' >"$tree/tmp/cpuinfo"
+    mount --bind "$tree/tmp/cpuinfo" "$tree/proc/cpuinfo"
+    mounted="$tree/proc/cpuinfo $mounted"
+  fi
   in_project "${gl}SORTBARS_SLOWDOWN=30 make test" || fail "make test failed on $arch"
   say "$arch: make test passed"
   exit 0
