@@ -88,6 +88,14 @@ if [ "${SORTBARS_EMULATED_FULL:-}" = 1 ]; then
     printf 'processor\t: 0\nmodel name\t: ARMv7 Processor rev 5 (v7l)\nFeatures\t: half thumb fastmult vfp edsp neon vfpv3 tls vfpv4 idiva idivt vfpd32 lpae\nCPU architecture: 7\n\n' >"$tree/tmp/cpuinfo"
     mount --bind "$tree/tmp/cpuinfo" "$tree/proc/cpuinfo"
     mounted="$tree/proc/cpuinfo $mounted"
+    # makensis, a 32-bit program that lists folders with the old readdir,
+    # found no file on ext4 under qemu-user: ext4 gives qemu, a 64-bit
+    # process, 64-bit folder offsets, which that readdir cannot hold (a
+    # 32-bit Raspberry Pi gets 32-bit ones). The project works from the
+    # tree's tmpfs instead, where the installer was made.
+    cp -a "$tree/root/sortbars" "$tree/tmp/sortbars"
+    mount --bind "$tree/tmp/sortbars" "$tree/root/sortbars"
+    mounted="$tree/root/sortbars $mounted"
   fi
   in_project "${gl}SORTBARS_SLOWDOWN=30 make test" || fail "make test failed on $arch"
   say "$arch: make test passed"
