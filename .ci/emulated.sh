@@ -69,33 +69,32 @@ if [ "${SORTBARS_EMULATED_FULL:-}" = 1 ]; then
   say "make test, all of it"
   # Perl, CMake and the compilers run some 30 times slower under qemu than
   # here: the tests' bounds on a hang are stretched as much.
-  # On armhf qemu runs the NEON code that llvmpipe (Mesa's software GL)
-  # generates slowest of all: mutter composited about a picture in two
-  # seconds there, and the program, waiting on it, slid one pair of bars a
-  # minute. Mesa's softpipe, plain code, runs mutter's whole test in about
-  # three minutes there.
-  gl=""
-  [ "$arch" != armhf ] || gl="GALLIUM_DRIVER=softpipe "
   # qemu-user cannot start Chromium's zygote or its GPU process ("GPU
   # process launch failed: error_code=1002"): Chromium runs without the one
   # and with the other in its own process there.
   mkdir -p "$tree/etc/chromium.d"
   echo 'export CHROMIUM_FLAGS="$CHROMIUM_FLAGS --no-zygote --in-process-gpu"' >"$tree/etc/chromium.d/qemu-user"
-  # qemu-arm shows the tree this machine's own /proc/cpuinfo, which names no
-  # NEON, and Debian's chromium refuses to start on armhf without it. The
-  # processor qemu emulates has NEON, as every Raspberry Pi since the 2 v1.2.
+  gl=""
   if [ "$arch" = armhf ]; then
+    # qemu-arm runs the NEON code that llvmpipe (Mesa's software GL)
+    # generates slowest of all: mutter composited about a picture in two
+    # seconds, and the program, waiting on it, slid one pair of bars a
+    # minute. Mesa's softpipe, plain code, runs mutter's whole test in about
+    # three minutes there.
+    gl="GALLIUM_DRIVER=softpipe "
+    # qemu-arm shows the tree this machine's own /proc/cpuinfo, which names
+    # no NEON, and Debian's chromium refuses to start on armhf without it.
+    # The processor qemu emulates has NEON, as every Raspberry Pi since the
+    # 2 v1.2.
     printf 'processor\t: 0\nmodel name\t: ARMv7 Processor rev 5 (v7l)\nFeatures\t: half thumb fastmult vfp edsp neon vfpv3 tls vfpv4 idiva idivt vfpd32 lpae\nCPU architecture: 7\n\n' >"$tree/tmp/cpuinfo"
-    mount --bind "$tree/tmp/cpuinfo" "$tree/proc/cpuinfo"
-    mounted="$tree/proc/cpuinfo $mounted"
+    mount_in bind "$tree/tmp/cpuinfo" /proc/cpuinfo
     # makensis, a 32-bit program that lists folders with the old readdir,
     # found no file on ext4 under qemu-user: ext4 gives qemu, a 64-bit
     # process, 64-bit folder offsets, which that readdir cannot hold (a
     # 32-bit Raspberry Pi gets 32-bit ones). The project works from the
     # tree's tmpfs instead, where the installer was made.
     cp -a "$tree/root/sortbars" "$tree/tmp/sortbars"
-    mount --bind "$tree/tmp/sortbars" "$tree/root/sortbars"
-    mounted="$tree/root/sortbars $mounted"
+    mount_in bind "$tree/tmp/sortbars" /root/sortbars
   fi
   in_project "${gl}SORTBARS_SLOWDOWN=30 make test" || fail "make test failed on $arch"
   say "$arch: make test passed"

@@ -42,8 +42,8 @@ tree_make() {
   mv "$tree.new" "$tree"
 }
 
-mount_in() { # TYPE-OR-bind SOURCE TARGET
-  mkdir -p "$tree$3"
+mount_in() { # TYPE-OR-bind SOURCE TARGET (a folder, made where missing, or a file)
+  [ -e "$tree$3" ] || mkdir -p "$tree$3"
   if [ "$1" = bind ]; then mount --rbind "$2" "$tree$3"; else mount -t "$1" "$2" "$tree$3"; fi
   mounted="$tree$3 $mounted"
 }
